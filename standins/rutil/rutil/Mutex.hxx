@@ -1,0 +1,9 @@
+#pragma once
+
+#include <mutex>
+
+namespace resip {
+
+using Mutex = std::mutex;
+
+}  // namespace resip
