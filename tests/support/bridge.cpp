@@ -17,12 +17,12 @@ void MORV_CALLBACK callInviteClosedAction(int32_t, int32_t sessionId) {
 
 void Latch::raise() {
     const std::lock_guard lock(mutex);
-    ++value;
-    raised.notify_all();
+    if (++value == awaited) raised.notify_all();
 }
 
 void Latch::waitFor(size_t target) {
     std::unique_lock lock(mutex);
+    awaited = target;
     if (raised.wait_for(lock, std::chrono::minutes(2), [&] { return value >= target; })) return;
     ADD_FAILURE() << "stuck at " << value << " while waiting for " << target;
     std::fflush(stdout);

@@ -15,7 +15,8 @@
 #include "core.h"
 #include "morvant/morvant.h"
 
-// A count that threads meet at. A wait that is never satisfied ends the program with a failure.
+// A count that threads meet at. Those that wait at the same time wait for the same target. A wait
+// that is never satisfied ends the program with a failure.
 class Latch {
 public:
     void raise();
@@ -26,6 +27,7 @@ private:
     std::mutex mutex;
     std::condition_variable raised;
     size_t value = 0;
+    size_t awaited = 0;  // spares needless wake-ups, which are slow under Wine
 };
 
 // Fills a text field, without a terminator if the text takes all of it.
