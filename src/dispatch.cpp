@@ -95,49 +95,32 @@ void deliver(const SIPCallbackEventEx& handle, const SIPCallbackCommand& record)
     // The numbers are the core's. At 18 and 19, and at 23 and 24, they depart from the order of
     // the handle's tables.
     switch (record.getEventKind()) {
-    case 1:
-        return call<StatusCode, StatusText>(handle.RegisterSuccess, record);
-    case 2:
-        return call<StatusCode, StatusText>(handle.RegisterFailure, record);
+    case 1: return call<StatusCode, StatusText>(handle.RegisterSuccess, record);
+    case 2: return call<StatusCode, StatusText>(handle.RegisterFailure, record);
     case 3:
         return call<SessionId, FromAddress, FromDisplayName, ToAddress, ToDisplayName, CallText1,
                     CallText2, CallFlag>(handle.InviteIncoming, record);
-    case 4:
-        return call<SessionId, FromAddress, ToAddress>(handle.InviteTrying, record);
+    case 4: return call<SessionId, FromAddress, ToAddress>(handle.InviteTrying, record);
     case 5:
         return call<SessionId, RingingFlag, CallFlag, CallText1, CallText2>(handle.InviteRinging,
                                                                             record);
     case 6:
         return call<SessionId, CallFlag, StatusCode, StatusText, CallText1, CallText2>(
             handle.InviteAnswered, record);
-    case 7:
-        return call<SessionId, StatusCode, StatusText>(handle.InviteFailure, record);
-    case 8:
-        return call<SessionId>(handle.InviteClosed, record);
-    case 9:
-        return call<SessionId, CallFlag, CallText1, CallText2>(handle.InviteUpdated, record);
-    case 10:
-        return call<SessionId, StatusCode, StatusText>(handle.InviteUASConnected, record);
-    case 11:
-        return call<SessionId, StatusCode, StatusText>(handle.InviteUACConnected, record);
-    case 12:
-        return call<ForwardTarget>(handle.InviteBeginingForward, record);
-    case 13:
-        return call<SessionId>(handle.RemoteHold, record);
-    case 14:
-        return call<SessionId>(handle.RemoteUnHold, record);
-    case 15:
-        return call<SessionId, TransferTarget>(handle.TransferTrying, record);
-    case 16:
-        return call<SessionId, CallFlag>(handle.TransferRinging, record);
-    case 17:
-        return call<SessionId, CallFlag>(handle.PASVTransferSuccess, record);
-    case 18:
-        return call<SessionId>(handle.ACTVTransferSuccess, record);
-    case 19:
-        return call<SessionId, StatusCode, StatusText>(handle.PASVTransferFailure, record);
-    case 20:
-        return call<SessionId, StatusCode, StatusText>(handle.ACTVTransferFailure, record);
+    case 7: return call<SessionId, StatusCode, StatusText>(handle.InviteFailure, record);
+    case 8: return call<SessionId>(handle.InviteClosed, record);
+    case 9: return call<SessionId, CallFlag, CallText1, CallText2>(handle.InviteUpdated, record);
+    case 10: return call<SessionId, StatusCode, StatusText>(handle.InviteUASConnected, record);
+    case 11: return call<SessionId, StatusCode, StatusText>(handle.InviteUACConnected, record);
+    case 12: return call<ForwardTarget>(handle.InviteBeginingForward, record);
+    case 13: return call<SessionId>(handle.RemoteHold, record);
+    case 14: return call<SessionId>(handle.RemoteUnHold, record);
+    case 15: return call<SessionId, TransferTarget>(handle.TransferTrying, record);
+    case 16: return call<SessionId, CallFlag>(handle.TransferRinging, record);
+    case 17: return call<SessionId, CallFlag>(handle.PASVTransferSuccess, record);
+    case 18: return call<SessionId>(handle.ACTVTransferSuccess, record);
+    case 19: return call<SessionId, StatusCode, StatusText>(handle.PASVTransferFailure, record);
+    case 20: return call<SessionId, StatusCode, StatusText>(handle.ACTVTransferFailure, record);
     case 21:
         return call<FromAddress, FromDisplayName, MessageText>(handle.RecvPagerMessage, record);
     case 22:
@@ -149,33 +132,25 @@ void deliver(const SIPCallbackEventEx& handle, const SIPCallbackCommand& record)
     case 24:
         return call<FromAddress, FromDisplayName, ToAddress, ToDisplayName>(
             handle.SendPagerMessageSuccess, record);
-    case 25:
-        return call<SessionId, SignalingText>(handle.ArrivedSignaling, record);
+    case 25: return call<SessionId, SignalingText>(handle.ArrivedSignaling, record);
     case 26:
         return call<MessageAccount, VoiceCount1, VoiceCount2, VoiceCount3, VoiceCount4>(
             handle.WaitingVoiceMessage, record);
     case 27:
         return call<MessageAccount, FaxCount1, FaxCount2, FaxCount3, FaxCount4>(
             handle.WaitingFaxMessage, record);
-    case 28:
-        return call<SessionId, DtmfTone>(handle.RecvDtmfTone, record);
+    case 28: return call<SessionId, DtmfTone>(handle.RecvDtmfTone, record);
     case 29:
         return call<SubscribeId, FromAddress, FromDisplayName, SubscribeSubject>(
             handle.PresenceRecvSubscribe, record);
-    case 30:
-        return call<FromAddress, FromDisplayName, StatusText>(handle.PresenceOnline, record);
-    case 31:
-        return call<FromAddress, FromDisplayName>(handle.PresenceOffline, record);
-    case 32:
-        return call<MessageText>(handle.RecvOptions, record);
-    case 33:
-        return call<SessionId, MessageText>(handle.RecvInfo, record);
-    case 34:
-        return call<SessionId, MessageText>(handle.RecvMessage, record);
+    case 30: return call<FromAddress, FromDisplayName, StatusText>(handle.PresenceOnline, record);
+    case 31: return call<FromAddress, FromDisplayName>(handle.PresenceOffline, record);
+    case 32: return call<MessageText>(handle.RecvOptions, record);
+    case 33: return call<SessionId, MessageText>(handle.RecvInfo, record);
+    case 34: return call<SessionId, MessageText>(handle.RecvMessage, record);
     case 35:
         return call<SessionId, MessageText, BinaryBodyAndLength>(handle.RecvBinaryMessage, record);
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -27,12 +27,9 @@ extern "C" int sem_init(sem_t* semaphore, int shared, unsigned value) noexcept {
 // The build compiles the first two locales, and CTest names their folder in LOCPATH.
 bool useCodePage(CodePage codePage) {
     switch (codePage) {
-    case CodePage::kWindows1252:
-        return std::setlocale(LC_CTYPE, "en_US.CP1252");
-    case CodePage::kGbk:
-        return std::setlocale(LC_CTYPE, "zh_CN.GBK");
-    case CodePage::kUtf8:
-        return std::setlocale(LC_CTYPE, "C.UTF-8");
+    case CodePage::kWindows1252: return std::setlocale(LC_CTYPE, "en_US.CP1252");
+    case CodePage::kGbk: return std::setlocale(LC_CTYPE, "zh_CN.GBK");
+    case CodePage::kUtf8: return std::setlocale(LC_CTYPE, "C.UTF-8");
     }
     return false;
 }
