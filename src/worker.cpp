@@ -18,10 +18,7 @@ constexpr std::chrono::milliseconds kWaitPeriod{100};
 
 }  // namespace
 
-CallbackThread::CallbackThread() : semaphore(kMaxPendingWakeUps) {
-    // MinGW's mutex allocates when it is first locked. Here that may fail; in a post it must not.
-    resip::Lock lock(queueMutex);
-}
+CallbackThread::CallbackThread() : semaphore(kMaxPendingWakeUps) {}
 
 CallbackThread::~CallbackThread() {
     shutdown();
