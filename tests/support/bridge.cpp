@@ -50,8 +50,8 @@ void Bridge::release() {
     handle = nullptr;
 }
 
-void Bridge::report(int32_t sessionId, int32_t kind) {
-    SIPCallbackCommand* const command = coreCreateCommand(kind);
+void Bridge::report(int32_t sessionId) {
+    SIPCallbackCommand* const command = coreCreateCommand(kInviteClosed);
     command->sessionId = sessionId;
     coreReport(handle, command);
 }

@@ -50,8 +50,8 @@ protected:
 
     void release();
 
-    // Reports a record that has only a kind and a sessionId.
-    void report(int32_t sessionId, int32_t kind = kInviteClosed);
+    // Reports an InviteClosed event.
+    void report(int32_t sessionId);
 
     // Reports the record and waits until it has been handed back.
     void roundTrip(SIPCallbackCommand* command);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdint>
+#include <cstdlib>
 
 #include "support/system.h"
 
@@ -24,8 +25,8 @@ extern "C" int sem_init(sem_t* semaphore, int shared, unsigned value) noexcept {
     return real(semaphore, shared, value);
 }
 
-// The build compiles the first two locales, and CTest names their folder in LOCPATH.
 bool useCodePage(CodePage codePage) {
+    setenv("LOCPATH", LOCALES, 1);  // where the build compiles the first two
     switch (codePage) {
     case CodePage::kWindows1252: return std::setlocale(LC_CTYPE, "en_US.CP1252");
     case CodePage::kGbk: return std::setlocale(LC_CTYPE, "zh_CN.GBK");
