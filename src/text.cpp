@@ -45,7 +45,6 @@ bool SIPCallbackCommand::convertUtf8ToAnsi(const char* source, char* destination
                       : morvant::platform::utf8ToAnsi(text, destination, room);
     if (!length) return false;
 
-    // The terminator, and a spare one where there is room.
     destination[*length] = '\0';
     if (*length < room) destination[*length + 1] = '\0';
     return true;

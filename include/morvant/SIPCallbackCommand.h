@@ -165,9 +165,10 @@ public:
     // forms, surrogates and a sequence that the end of the text cuts off.
     static bool isUtf8(const char* text, uint32_t length);
 
-    // Writes `source` in the ANSI code page, terminated, and cut to the whole characters that fit
-    // in size - 1 bytes. Returns false, having written nothing, when the source is not well-formed
-    // UTF-8, when there is no room for the terminator, or when memory runs out.
+    // Writes `source` in the ANSI code page, cut to the whole characters that fit in size - 1
+    // bytes, then a terminator and, where there is room, a second one. Returns false, having
+    // written nothing, when the source is not well-formed UTF-8, when there is no room for the
+    // terminator, or when memory runs out.
     static bool convertUtf8ToAnsi(const char* source, char* destination, int32_t size);
 
 private:

@@ -17,8 +17,8 @@ public:
     //  1. It is dispatched, then passed to coreReleaseCommand on the handle's worker thread.
     //  2. It is refused (it is null, the handle is stopping, or there is no memory to queue it)
     //     and passed to coreReleaseCommand on the calling thread before this call returns.
-    //  3. It is still queued when the handle is released, and is deleted through its virtual
-    //     destructor on the releasing thread.
+    //  3. It is still queued when the handle is released, and is ended on the releasing thread
+    //     by SIPCallbackCommand::destroy, which runs the core's own destructor.
     //
     // The core provides `extern "C" void coreReleaseCommand(SIPCallbackCommand*)`. On Windows that
     // is export number 100 of QuillonCore.dll, __cdecl.

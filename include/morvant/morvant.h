@@ -21,8 +21,8 @@
  *   A handler must return normally: it must not throw or longjmp. It must not release its own
  *   handle, because the release waits for the thread that the handler runs on. Nothing guards
  *   against either.
- *   Declare handlers MORV_CALLBACK. Each event has its own handler type, so the compiler reports a
- *   wrong one; older C compilers only warn unless given -pedantic-errors or the like.
+ *   Declare handlers MORV_CALLBACK. Each event has its own handler type, so the compiler rejects a
+ *   wrong one. In C, older GCC and Clang only warn unless given -Werror=incompatible-pointer-types.
  *
  * Arguments
  *   Every pointer is valid only until the handler returns; copy what you keep. None is ever null.
