@@ -56,84 +56,21 @@ public:
     SIPCallbackCommand(const SIPCallbackCommand&) = delete;
     SIPCallbackCommand& operator=(const SIPCallbackCommand&) = delete;
 
-    // Use destroy() in place of `delete`: whichever compiler built the caller, it runs the
-    // destructor and frees the record with the code of the module that created it.
-#if defined(_WIN32) && !defined(_MSC_VER)
-    // On Windows the table of virtual operations has Microsoft's form: one entry, a deleting
-    // destructor that takes flags. MinGW would give a virtual destructor two entries and call the
-    // second, so for it the one entry is spelled out.
-    ~SIPCallbackCommand() {
-        clear();
-    }
-    void destroy() {
-        deletingDestructor(kAlsoFree);
-    }
-
-private:
-    static constexpr uint32_t kAlsoFree = 1;
-
-    virtual void* __thiscall deletingDestructor(uint32_t flags) {
-        void* const memory = this;
-        this->~SIPCallbackCommand();
-        if (flags & kAlsoFree) ::operator delete(memory);
-        return memory;
-    }
-
-public:
-#else
-    virtual ~SIPCallbackCommand() {
-        clear();
-    }
-    void destroy() {
-        delete this;
-    }
-#endif
-
-    int32_t getEventKind() const {
-        return eventKind;
-    }
-    int32_t getSessionId() const {
-        return sessionId;
-    }
-    int32_t getStatusCode() const {
-        return statusCode;
-    }
-    int32_t getVoiceCount1() const {
-        return voiceCount1;
-    }
-    int32_t getVoiceCount2() const {
-        return voiceCount2;
-    }
-    int32_t getVoiceCount3() const {
-        return voiceCount3;
-    }
-    int32_t getVoiceCount4() const {
-        return voiceCount4;
-    }
-    int32_t getFaxCount1() const {
-        return faxCount1;
-    }
-    int32_t getFaxCount2() const {
-        return faxCount2;
-    }
-    int32_t getFaxCount3() const {
-        return faxCount3;
-    }
-    int32_t getFaxCount4() const {
-        return faxCount4;
-    }
-    int32_t getDtmfTone() const {
-        return dtmfTone;
-    }
-    int32_t getSubscribeId() const {
-        return subscribeId;
-    }
-    uint8_t getRingingFlag() const {
-        return ringingFlag;
-    }
-    uint8_t getCallFlag() const {
-        return callFlag;
-    }
+    int32_t getEventKind() const { return eventKind; }
+    int32_t getSessionId() const { return sessionId; }
+    int32_t getStatusCode() const { return statusCode; }
+    int32_t getVoiceCount1() const { return voiceCount1; }
+    int32_t getVoiceCount2() const { return voiceCount2; }
+    int32_t getVoiceCount3() const { return voiceCount3; }
+    int32_t getVoiceCount4() const { return voiceCount4; }
+    int32_t getFaxCount1() const { return faxCount1; }
+    int32_t getFaxCount2() const { return faxCount2; }
+    int32_t getFaxCount3() const { return faxCount3; }
+    int32_t getFaxCount4() const { return faxCount4; }
+    int32_t getDtmfTone() const { return dtmfTone; }
+    int32_t getSubscribeId() const { return subscribeId; }
+    uint8_t getRingingFlag() const { return ringingFlag; }
+    uint8_t getCallFlag() const { return callFlag; }
 
     // Plain readers. Each copies its text unchanged, at most size - 1 bytes and no terminator, so
     // the destination must be zeroed first. They return false, having written nothing, for a null
@@ -170,6 +107,37 @@ public:
     // written nothing, when the source is not well-formed UTF-8, when there is no room for the
     // terminator, or when memory runs out.
     static bool convertUtf8ToAnsi(const char* source, char* destination, int32_t size);
+
+    // Use destroy() in place of `delete`: whichever compiler built the caller, it runs the
+    // destructor and frees the record with the code of the module that created it.
+#if defined(_WIN32) && !defined(_MSC_VER)
+    // On Windows the table of virtual operations has Microsoft's form: one entry, a deleting
+    // destructor that takes flags. MinGW would give a virtual destructor two entries and call the
+    // second, so for it the one entry is spelled out.
+    ~SIPCallbackCommand() {
+        clear();
+    }
+    void destroy() {
+        deletingDestructor(kAlsoFree);
+    }
+
+private:
+    static constexpr uint32_t kAlsoFree = 1;
+
+    virtual void* __thiscall deletingDestructor(uint32_t flags) {
+        void* const memory = this;
+        this->~SIPCallbackCommand();
+        if (flags & kAlsoFree) ::operator delete(memory);
+        return memory;
+    }
+#else
+    virtual ~SIPCallbackCommand() {
+        clear();
+    }
+    void destroy() {
+        delete this;
+    }
+#endif
 
 private:
     // An optimiser drops plain stores to an object that is about to die, so every store here is
