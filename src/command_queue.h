@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
-#include <new>
+
+#include "allocation.h"
 
 class SIPCallbackCommand;
 
@@ -10,9 +10,8 @@ namespace morvant {
 
 // A first-in, first-out list of records. It has no lock, and its owner empties it before the end.
 //
-// Not a std::list, which can report a lack of memory only by throwing: in the DLL a throw needs
-// memory itself, and ends the process when there is none. Entries are made and freed by the
-// caller, which can therefore do both outside its lock.
+// Not a std::list, which can report a lack of memory only by throwing. Entries are made and freed
+// by the caller, which can therefore do both outside its lock.
 class CommandQueue {
 public:
     struct Entry {
@@ -25,20 +24,22 @@ public:
     CommandQueue& operator=(const CommandQueue&) = delete;
 
     // Null when there is no memory.
-    static std::unique_ptr<Entry> makeEntry(SIPCallbackCommand* command) {
-        return std::unique_ptr<Entry>(new (std::nothrow) Entry{command, nullptr});
+    static Allocated<Entry> makeEntry(SIPCallbackCommand* command) {
+        Allocated<Entry> entry = allocate<Entry>();
+        if (entry) *entry = {command, nullptr};
+        return entry;
     }
 
-    void pushBack(std::unique_ptr<Entry> entry) {
+    void pushBack(Allocated<Entry> entry) {
         *end = entry.release();
         end = &(*end)->next;
         ++count;
     }
 
     // Null when the queue is empty.
-    std::unique_ptr<Entry> popFront() {
+    Allocated<Entry> popFront() {
         if (!front) return nullptr;
-        std::unique_ptr<Entry> entry(front);
+        Allocated<Entry> entry(front);
         front = entry->next;
         if (!front) end = &front;
         --count;

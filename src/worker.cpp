@@ -1,7 +1,6 @@
 #include "worker.h"
 
 #include <chrono>
-#include <memory>
 #include <rutil/Lock.hxx>
 #include <utility>
 
@@ -47,7 +46,7 @@ void CallbackThread::thread() {
 }
 
 SIPCallbackCommand* CallbackThread::takeCommand() {
-    std::unique_ptr<CommandQueue::Entry> entry;  // before the lock, to be freed after it
+    Allocated<CommandQueue::Entry> entry;  // before the lock, to be freed after it
     resip::Lock lock(queueMutex);
     entry = commandQueue.popFront();
 

@@ -2,9 +2,20 @@
 
 #include <new>
 
+#include "allocation.h"
 #include "support/bridge.h"
 #include "support/heap.h"
 #include "support/system.h"
+
+// In place of the library's own, so that all it allocates is counted and can fail.
+
+void* morvant::allocateBytes(std::size_t size) noexcept {
+    return operator new(size, std::nothrow);
+}
+
+void morvant::freeBytes(void* memory) noexcept {
+    operator delete(memory);
+}
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The built DLL with a malloc that always fails. Unlike a failing `new`, that also starves the
-// compiler's runtime inside the DLL, which then cannot even throw.
+// The built DLL when it cannot get memory. Unlike a failing `new`, a failing malloc also starves
+// the compiler's runtime inside the DLL, which then cannot even throw.
 
 #include "support/bridge.h"
 #include "win32/replaced_import.h"
@@ -39,6 +39,20 @@ TEST_F(DllWithoutMemory, DeliversAQueuedTextUnconverted) {
     unblock.raise();
     handBacks.waitFor(2);
     EXPECT_EQ(received, "café");
+}
+
+// Makes any text seem a gigabyte long, which is 2 GB once decoded: more than an array may hold.
+int WINAPI measureAsHuge(UINT, DWORD, const char*, int, wchar_t*, int) {
+    return (1 << 30) + 8;
+}
+
+TEST_F(DllWithoutMemory, DeliversAHugeTextUnconverted) {
+    const ReplacedImport huge("Morvant.dll", "MultiByteToWideChar", measureAsHuge);
+    MORV_setRecvOptionsHandler(handle, onOptions, 0);
+    SIPCallbackCommand* const command = coreCreateCommand(32);
+    command->messageText = coreCreateText("naïve");
+    roundTrip(command);
+    EXPECT_EQ(received, "naïve");
 }
 
 }  // namespace

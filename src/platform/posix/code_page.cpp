@@ -7,8 +7,8 @@
 #include <climits>
 #include <clocale>
 #include <cwchar>
-#include <memory>
-#include <new>
+
+#include "allocation.h"
 
 namespace morvant::platform {
 namespace {
@@ -75,14 +75,14 @@ std::size_t encodeWholeCharacters(std::wstring_view text, char* destination, std
 }  // namespace
 
 std::optional<std::size_t> utf8ToAnsi(std::string_view utf8, char* destination, std::size_t room) {
-    const std::unique_ptr<wchar_t[]> wide(new (std::nothrow) wchar_t[utf8.size()]);
+    const auto wide = allocate<wchar_t>(utf8.size());
     if (!wide) return std::nullopt;
 
     std::size_t count = 0;
     for (std::string_view rest = utf8; !rest.empty();) {
         const std::optional<wchar_t> character = takeCharacter(rest);
         if (!character) return std::nullopt;
-        wide[count++] = *character;
+        wide.get()[count++] = *character;
     }
 
     if (localeIsUtf8()) return copyWholeCharacters(utf8, destination, room);

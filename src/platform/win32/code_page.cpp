@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <new>
+#include "allocation.h"
 
 namespace morvant::platform {
 namespace {
@@ -35,8 +34,7 @@ std::optional<std::size_t> utf8ToAnsi(std::string_view utf8, char* destination, 
         MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), bytes, nullptr, 0);
     if (units == 0) return std::nullopt;
 
-    const std::unique_ptr<wchar_t[]> wide(new (std::nothrow)
-                                              wchar_t[static_cast<std::size_t>(units)]());
+    const auto wide = allocate<wchar_t>(static_cast<std::size_t>(units));
     if (!wide) return std::nullopt;
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), bytes, wide.get(), units);
 
