@@ -9,6 +9,10 @@
  *   4. Take the handle away from the core, again through the core's own interface.
  *   5. Release it with MORV_releaseSIPCallbackHandle.
  *
+ * Loading
+ *   Once loaded, Morvant.dll stays until the process ends, and keeps QuillonCore.dll loaded too.
+ *   LoadLibrary and FreeLibrary may be called any number of times, but unload neither.
+ *
  * Setters
  *   Each stores a handler for one event under a key of your choosing, and the handler receives
  *   that key as its first argument. Setting a key again replaces its handler. Of all the keys set
