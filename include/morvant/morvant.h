@@ -48,7 +48,8 @@
  *   No function returns an error, and nothing is logged. When creation cannot get memory, a thread
  *   or a semaphore, or a setter cannot get memory, it throws std::bad_alloc and changes nothing.
  *   Only a C++ caller that shares the library's C++ runtime can catch that; for any other, the
- *   process ends. Morvant.dll as built with MinGW has a runtime of its own.
+ *   process ends, as it may when no memory is left for the throw itself. By default Morvant.dll
+ *   has a runtime of its own.
  *   An event that cannot be queued for lack of memory goes back to the core undelivered.
  */
 
